@@ -1,0 +1,16 @@
+// font.h: the codepoint font for numbers and names, the same in every language.
+#pragma once
+
+#include <cstdint>
+
+#include "gfx/render.h"
+
+inline constexpr int FONT_GLYPH_COUNT = 791;
+inline constexpr int FONT_QUESTION_MARK = 31;  // glyph index of "?"
+
+// Decodes one character; *consumed gets the bytes used (1..3). Undecodable bytes give '?'.
+uint32_t next_codepoint(const char* text, int* consumed);
+int glyph_index(uint32_t codepoint);
+int measure_text(const char* text, int large);
+int draw_text(const char* text, int large, int align, Rgba32 colour, float x, float y, float scale);
+int draw_text_at(const char* text, int x, int y, int large, int align, Rgba32 colour);
