@@ -27,3 +27,7 @@ extern char settings_path[1024];
 // takes a value but is the last argument): the caller prints the usage text and exits with 0.
 bool parse_command_line(int argc, char** argv, LaunchOptions* options, bool* bot);
 void print_usage(const char* program_name);
+
+// Builds data_dir, records_path and settings_path from HOME; all stay empty (and false is returned)
+// when HOME is unset or too long for them.
+bool build_user_paths(const char* home);

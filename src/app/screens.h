@@ -5,6 +5,8 @@
 
 #include "app/input.h"
 
+struct SDL_Window;
+
 enum AppScreen : int32_t { SCREEN_TITLE = 0, SCREEN_PLAYING = 1, SCREEN_NAME_ENTRY = 2 };
 
 inline constexpr int NAME_MAX_BYTES = 11;
@@ -21,4 +23,4 @@ void abandon_game();
 void name_entry_append(const char* text);
 void name_entry_backspace();
 void commit_name_entry();
-void cycle_language(bool backwards);  // the L key on the title screen
+void cycle_language(SDL_Window* window, bool backwards);  // the L key on the title screen
