@@ -16,3 +16,8 @@ extern const SpriteFrame SPRITE_FRAMES[SPRITE_FRAME_COUNT];
 
 // The 960 x 640 background of world & 3, decoded on first use into a three-slot cache.
 SDL_Texture* background_texture(int world);
+
+// How many times a background has been decoded since start-up (each cache miss decodes once).
+int background_decode_count();
+// Destroys the cached backgrounds and empties the cache, as at start-up.
+void clear_background_cache();

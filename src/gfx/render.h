@@ -21,11 +21,16 @@ SDL_Renderer* render_context();
 // Decodes an embedded PNG or JPEG (four channels forced) into a static ABGR8888 texture with
 // blending on; nullptr (and one log line) when the bytes do not decode.
 SDL_Texture* load_embedded_image(const unsigned char* bytes, int length);
+// A static ABGR8888 texture of w x h with blending on, filled from RGBA bytes (pitch w x 4), or
+// left without image data when pixels is nullptr; nullptr when SDL refuses the texture.
+SDL_Texture* texture_from_rgba(const unsigned char* pixels, int w, int h);
 
 // The resident textures (nullptr where the image failed to decode).
 SDL_Texture* sheet_texture();
 SDL_Texture* font_small_texture();
 SDL_Texture* font_large_texture();
+SDL_Texture* logo_texture();
+SDL_Texture* hug_texture();
 
 void draw_sprite(int frame, int flip, int alpha, float x, float y, float size);
 void draw_sprite_rect(int frame, float x, float y, float w, float h);
