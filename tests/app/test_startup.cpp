@@ -9,15 +9,15 @@
 
 namespace {
 
-struct Run {
+struct GameRun {
     int status;
     std::string out;
 };
 
-Run run_game(const std::string& home, const std::string& args) {
+GameRun run_game(const std::string& home, const std::string& args) {
     std::string cmd = "HOME='" + home + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
                       std::getenv("PIMBO_EXE") + "' " + args + " 2>/dev/null";
-    Run run{-1, ""};
+    GameRun run{-1, ""};
     FILE* pipe = popen(cmd.c_str(), "r");
     if (pipe == nullptr) return run;
     char buf[512];
@@ -49,7 +49,7 @@ const char* const USAGE_TAIL =
 
 TEST_F(Startup, UnknownOrTrailingOptionPrintsUsageAndTouchesNothing) {
     for (const char* args : {"--sprog", "--hjaelp", "--bane 3 --ud", "''"}) {
-        Run run = run_game(home, args);
+        GameRun run = run_game(home, args);
         EXPECT_EQ(run.status, 0) << args;
         std::string expected = std::string("Pimbo redder Rovo Lumi\n\nBrug: ") + std::getenv("PIMBO_EXE") + USAGE_TAIL;
         EXPECT_EQ(run.out, expected) << args;

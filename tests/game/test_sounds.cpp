@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     Hazard* s = spawn_hazard(HAZARD_SNOWBALL, 150.0f, 591.0f);
                                     s->platform = 0;
                                 },
-                                NO_KEYS, SFX_LIFE_LOST}));
+                                NO_KEYS, SFX_LIFE_LOST}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
