@@ -32,6 +32,26 @@ int draw_message_fit(int id, int x, int y, int large, int align, Rgba32 colour, 
                      const char* a1 = nullptr, const char* a2 = nullptr,
                      const char* a3 = nullptr, const char* a4 = nullptr);
 
+// One piece of a laid-out message: a glyph of the phrase atlas, an argument's free text, or a
+// nested message.
+struct MessagePiece {
+    int glyph;            // glyph record number (1-based), or -1 for an argument
+    const char* text;     // the argument's free text, or nullptr
+    int nested;           // the MessageId an argument refers to, or -1
+    float width;          // canvas pixels at scale 1
+};
+inline constexpr int MESSAGE_MAX_PIECES = 16;
+
+struct MessageMeasure {
+    int count;            // pieces stored
+    float width;          // total width W at scale 1
+    float factor;         // size factor F: 1, or 17/9 for a large request without a large run
+};
+
+// Lays out message id in the current language; pieces may be nullptr.
+MessageMeasure measure_message(int id, int large, const char* const* args, int count,
+                               MessagePiece* pieces);
+
 // Width of a message at size factor 1 (what draw_message would draw before fitting).
 float measure_message_width(int id, int large, const char* const* args, int count);
 
