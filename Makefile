@@ -1,6 +1,9 @@
 # Pimbo redder Rovo Lumi: the two commands of the README and their helpers, wrapping CMake.
 #   make run     install what is missing, build (Release), start the game; ARGS='--bane 3' passes options
-#   make check   install, build with AddressSanitizer + UBSan, run every test through CTest
+#   make check   install, build with AddressSanitizer + UBSan, run every test through CTest, then
+#                the fuzz smoke runs
+#   make fuzz    build the libFuzzer targets with clang (build-fuzz/fuzz_*); make fuzz-smoke runs
+#                each for FUZZ_RUNS inputs from its seed corpus
 #   make bench   Release build, run the benchmarks
 #   make assets  regenerate the committed art and text assets (needs install-deps --tools)
 #   make install install under PREFIX (default /usr/local); DESTDIR for staged installs
@@ -8,8 +11,9 @@
 PREFIX ?= /usr/local
 JOBS   ?= $(shell nproc)
 ARGS   ?=
+FUZZ_RUNS ?= 20000
 
-.PHONY: run build check check-build bench assets install uninstall fuzz deps clean
+.PHONY: run build check check-build bench assets install uninstall fuzz fuzz-smoke deps clean
 
 deps:
 	scripts/install-deps
@@ -27,6 +31,15 @@ check-build: deps
 
 check: check-build
 	cd build-check && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-smoke
+
+fuzz: deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	      -DCMAKE_CXX_COMPILER=clang++ -DPIMBO_FUZZ=ON -DPIMBO_FUZZ_RUNS=$(FUZZ_RUNS)
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+
+fuzz-smoke: fuzz
+	cd build-fuzz && ctest -L fuzz --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIMBO_BENCH=ON
@@ -43,7 +56,7 @@ install: build
 
 uninstall:
 	@test -f build/install_manifest.txt || { echo "nothing installed from this build"; exit 1; }
-	xargs -d '\n' rm -f < build/install_manifest.txt
+	sed 's|^|$(DESTDIR)|' build/install_manifest.txt | xargs -d '\n' rm -f
 
 clean:
-	rm -rf build build-check build-bench build-tools
+	rm -rf build build-check build-bench build-tools build-fuzz
