@@ -148,9 +148,10 @@ bool note_frequency(const char* name, double& frequency) {
         octave_text = name + 2;
     }
     long octave = strtol(octave_text, nullptr, 10);
-    // Octaves beyond +-1000 are far outside hearing; the bound keeps the frequency finite.
-    if (octave > 1000) octave = 1000;
-    if (octave < -1000) octave = -1000;
+    // Octaves beyond +-20 are far outside hearing. The bound keeps the frequency finite in single
+    // precision: from octave 124 up it would overflow to infinity and turn the phase into NaN.
+    if (octave > 20) octave = 20;
+    if (octave < -20) octave = -20;
     const int n = semitone + 12 * (int)octave - 57;  // semitones above a4
     frequency = 440.0 * exp2((double)n / 12.0);
     return true;

@@ -245,3 +245,21 @@ TEST_F(SynthTest, ArbitraryBytesAreSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+// An absurd octave must not overflow the single-precision frequency: infinity would turn the
+// oscillator's phase into NaN, and converting a NaN sample to an integer is undefined.
+TEST_F(SynthTest, AbsurdOctavesKeepThePhaseFinite) {
+    for (const char* notes : {"g124/4 ", "c999999/2 ", "a-99999/2 ", "g#2147483647 "}) {
+        for (int32_t wave : {WAVE_PULSE, WAVE_TRIANGLE, WAVE_SAW}) {
+            const MusicPiece piece = solo(150, wave, notes, 4.0f);
+            synth_play_custom(piece);
+            render(2000);
+            const double phase = synth_channel(0).voice.phase;
+            EXPECT_TRUE(phase >= 0.0 && phase < 1.0) << notes << " wave " << wave << ": phase " << phase;
+        }
+    }
+}
+
+}  // namespace
