@@ -1,6 +1,7 @@
 // records.cpp: the top-ten table ("rekorder.txt") and the settings file ("indstillinger.txt").
 #include "app/records.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,14 +28,15 @@ const HighScoreEntry DEFAULT_HIGH_SCORES[HIGH_SCORE_COUNT] = {
     {"Isflagen",     700,  2},
 };
 
-// The file's lines go to a temporary file beside it, which then replaces the old file in one
-// rename: a crash or a full disk mid-write leaves the previous file whole. The caller's writer
-// returns false when a write failed.
+// The file's lines go to a temporary file beside it ("rekorder.txt.ny"), which then replaces the old
+// file in one rename: a crash or a full disk mid-write leaves the previous file whole. The temporary
+// name is fixed, so one left behind by a killed game is simply overwritten by the next save. The
+// caller's writer returns false when a write failed.
 template <typename Writer>
 void replace_file(const char* path, Writer write_lines) {
     char temp_path[1100];
-    if (std::snprintf(temp_path, sizeof temp_path, "%s.XXXXXX", path) >= static_cast<int>(sizeof temp_path)) return;
-    int fd = mkstemp(temp_path);
+    if (std::snprintf(temp_path, sizeof temp_path, "%s.ny", path) >= static_cast<int>(sizeof temp_path)) return;
+    int fd = open(temp_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return;
     FILE* f = fdopen(fd, "w");
     if (f == nullptr) {

@@ -1,6 +1,8 @@
 // render.cpp: the render context, the resident textures and the drawing primitives.
 #include "gfx/render.h"
 
+#include <malloc.h>
+
 #include <SDL.h>
 #include <stb_image.h>
 
@@ -142,6 +144,9 @@ void init_graphics(SDL_Renderer* renderer) {
         fill_texture(targets[i], images[i]);
         stbi_image_free(images[i].pixels);
     }
+    // The decode buffers (tens of megabytes) are freed by now; hand the memory back to the system
+    // rather than keep it in the heap for the whole game.
+    malloc_trim(0);
 }
 
 SDL_Renderer* render_context() { return context; }
@@ -155,6 +160,7 @@ SDL_Texture* load_embedded_image(const unsigned char* bytes, int length) {
     }
     SDL_Texture* texture = texture_from_rgba(image.pixels, image.w, image.h);
     stbi_image_free(image.pixels);
+    malloc_trim(0);  // a phrase atlas or background decode leaves megabytes of freed heap behind
     return texture;
 }
 

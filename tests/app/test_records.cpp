@@ -124,6 +124,13 @@ TEST_F(Files, FailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(std::system(("test $(ls -A '" + dir + "' | wc -l) -eq 1").c_str()), 0) << "a temporary file was left";
 }
 
+TEST_F(Files, ALeftoverFromAKilledSaveIsTakenOverByTheNextSave) {
+    write((std::string(records_path) + ".ny").c_str(), "half a fi");
+    save_high_scores();
+    EXPECT_EQ(read(records_path).substr(0, 14), "7000 11 Pimbo\n");
+    EXPECT_EQ(std::system(("test $(ls -A '" + dir + "' | wc -l) -eq 1").c_str()), 0) << "the leftover is gone";
+}
+
 TEST_F(Files, SettingsTakeTheLastSprogLine) {
     char code[16];
     EXPECT_FALSE(read_language_setting(code, sizeof code)) << "no file";
