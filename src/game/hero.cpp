@@ -33,13 +33,7 @@ void climb(Hero& h, const TickInput& in) {
         h.y += CLIMB_SPEED;
         h.walk_ticks += 1;
     }
-    if (h.y <= l.y_top) {
-        h.y = l.y_top;
-    } else if (h.y >= l.y_bottom) {
-        h.y = l.y_bottom;
-    } else {
-        return;
-    }
+    if (!reached_ladder_end(h.y, l)) return;
     h.ladder = -1;
     h.platform = find_landing_platform(h.x, h.y - 3.0f, h.y + 3.0f);
 }

@@ -16,6 +16,9 @@ inline constexpr int POPUP_TICKS = 70;            // how long a score popup floa
 
 bool inside_opening(float x);                     // x1 + 6 < x < x2 - 6 for some floor opening
 float opening_centre(int opening);
+// A climber at or past a ladder's end is put on it and steps off there: true, and the caller looks
+// for the platform under it. Between the ends nothing changes: false.
+bool reached_ladder_end(float& y, const LadderDef& ladder);
 void add_points(int points, float x, float y);    // score and a popup (points count with no free slot)
 bool is_hearts_level();
 float level_speed();

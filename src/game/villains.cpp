@@ -62,13 +62,7 @@ void return_after_stun(Villain& c) {
 void climb_chaser(Villain& c, float v) {
     const LadderDef& l = world.level_def->ladders[c.ladder];
     c.y += v * 0.8f * c.climb_dir;
-    if (c.y <= l.y_top) {
-        c.y = l.y_top;
-    } else if (c.y >= l.y_bottom) {
-        c.y = l.y_bottom;
-    } else {
-        return;
-    }
+    if (!reached_ladder_end(c.y, l)) return;
     c.ladder = -1;
     c.platform = find_landing_platform(c.x, c.y - 3.0f, c.y + 3.0f);
 }

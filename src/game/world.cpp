@@ -69,6 +69,17 @@ bool inside_opening(float x) {
     return false;
 }
 
+bool reached_ladder_end(float& y, const LadderDef& ladder) {
+    if (y <= ladder.y_top) {
+        y = ladder.y_top;
+    } else if (y >= ladder.y_bottom) {
+        y = ladder.y_bottom;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 float opening_centre(int opening) {
     const OpeningDef& o = world.level_def->openings[opening];
     return static_cast<float>(o.x1 + o.x2) / 2.0f;

@@ -14,23 +14,18 @@
 
 #include "app/options.h"
 #include "app/records.h"
+#include "scratch_dir.h"
 
 namespace {
 
 class Files : public ::testing::Test {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/pimbo-records-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        std::snprintf(records_path, sizeof records_path, "%s/rekorder.txt", dir.c_str());
-        std::snprintf(settings_path, sizeof settings_path, "%s/indstillinger.txt", dir.c_str());
+        ASSERT_FALSE(scratch.path.empty());
+        scratch.hold_user_files();
         install_default_high_scores();
     }
-    void TearDown() override {
-        std::system(("rm -rf '" + dir + "'").c_str());
-        records_path[0] = settings_path[0] = '\0';
-    }
+    void TearDown() override { ScratchDir::forget_user_files(); }
     static void write(const char* path, const std::string& content) {
         std::ofstream(path, std::ios::binary) << content;
     }
@@ -40,7 +35,8 @@ class Files : public ::testing::Test {
         ss << in.rdbuf();
         return ss.str();
     }
-    std::string dir;
+    ScratchDir scratch;
+    const std::string& dir = scratch.path;
 };
 
 TEST_F(Files, BuiltInTableFallsBy700) {

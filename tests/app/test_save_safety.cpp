@@ -16,6 +16,7 @@
 
 #include "app/options.h"
 #include "app/records.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -54,18 +55,15 @@ void PrintTo(const SavedFile& file, std::ostream* os) { *os << file.what; }
 class SaveSafety : public ::testing::TestWithParam<SavedFile> {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/pimbo-save-safety-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        std::snprintf(records_path, sizeof records_path, "%s/rekorder.txt", dir.c_str());
-        std::snprintf(settings_path, sizeof settings_path, "%s/indstillinger.txt", dir.c_str());
+        ASSERT_FALSE(scratch.path.empty());
+        scratch.hold_user_files();
     }
     void TearDown() override {
-        std::system(("rm -rf '" + dir + "'").c_str());
-        records_path[0] = settings_path[0] = '\0';
+        ScratchDir::forget_user_files();
         install_default_high_scores();
     }
-    std::string dir;
+    ScratchDir scratch;
+    const std::string& dir = scratch.path;
 };
 
 TEST_P(SaveSafety, KilledWhileSavingLeavesOneWholeVersion) {

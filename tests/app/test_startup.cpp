@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "scratch_dir.h"
+
 namespace {
 
 struct GameRun {
@@ -30,17 +32,13 @@ GameRun run_game(const std::string& home, const std::string& args) {
 
 class Startup : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/pimbo-startup-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        home = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + home + "'").c_str()); }
+    void SetUp() override { ASSERT_FALSE(scratch.path.empty()); }
     bool exists(const std::string& rel) {
         struct stat st;
         return stat((home + rel).c_str(), &st) == 0;
     }
-    std::string home;
+    ScratchDir scratch;
+    const std::string& home = scratch.path;
 };
 
 const char* const USAGE_TAIL =
